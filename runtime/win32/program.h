@@ -9,11 +9,11 @@
 namespace runtime::win32 {
 
 struct ProjectDescription {
-    const wchar_t* name;       // the program's name, also the caption of the run time's messages
+    const wchar_t* name;  // the program's name, also the caption of the run time's messages
     const wchar_t* start_up_form;  // the name of one of the forms below
     std::vector<const FormDesign*> forms;
     std::vector<ControlClass> control_classes;  // hosted controls the forms use, by prog id
-    const wchar_t* help_file;  // null: none
+    const wchar_t* help_file;                   // null: none
 };
 
 // Takes over the thread: creates the start-up form's default instance, raises its Load event,

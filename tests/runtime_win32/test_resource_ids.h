@@ -1,0 +1,10 @@
+/* Resources linked into the form tests. */
+#ifndef ORVANEL_TESTS_RUNTIME_WIN32_TEST_RESOURCE_IDS_H
+#define ORVANEL_TESTS_RUNTIME_WIN32_TEST_RESOURCE_IDS_H
+
+#define TEST_ICON_ID 7
+#define TEST_BACKGROUND_ID 201
+#define TEST_BANNER_ID 202
+#define TEST_MISSING_ID 299
+
+#endif
