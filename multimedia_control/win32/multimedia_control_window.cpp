@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "multimedia_control/win32/gdi_objects.h"
+#include "runtime/win32/gdi_handles.h"
 #include "multimedia_control/win32/transport_bar_layout.h"
 #include "runtime/core/error.h"
 
@@ -41,7 +41,7 @@ MultimediaControlWindow::MultimediaControlWindow(runtime::win32::ControlEvents* 
 
 runtime::Ref<MultimediaControlWindow> MultimediaControlWindow::Create(
     const runtime::win32::HostedControlSite& site) {
-    if (!RegisterWindowClass(&WindowProc)) {
+    if (!RegisterWindowClass(&runtime::win32::AttachedWindowProc<MultimediaControlWindow>)) {
         runtime::Raise(runtime::kOutOfMemory, "Cannot register the multimedia control's class");
     }
     auto control = runtime::MakeRef<MultimediaControlWindow>(site.events);
@@ -56,36 +56,6 @@ runtime::Ref<MultimediaControlWindow> MultimediaControlWindow::Create(
         runtime::Raise(runtime::kOutOfMemory, "Cannot create the multimedia control's window");
     }
     return control;
-}
-
-LRESULT CALLBACK MultimediaControlWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
-                                                     LPARAM lparam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-        auto* self = static_cast<MultimediaControlWindow*>(create->lpCreateParams);
-        self->AddRef();  // the window's own count, until WM_NCDESTROY
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        return DefWindowProcW(window, message, wparam, lparam);
-    }
-    auto* self =
-        reinterpret_cast<MultimediaControlWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(window, message, wparam, lparam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->window_ = nullptr;
-        self->Release();
-        return DefWindowProcW(window, message, wparam, lparam);
-    }
-    // Whatever a message leads to (an event handler that destroys the parent, say), the
-    // object outlives this call.
-    const runtime::Ref<MultimediaControlWindow> hold =
-        runtime::Ref<MultimediaControlWindow>::Share(self);
-    try {
-        return self->HandleMessage(message, wparam, lparam);
-    } catch (...) {
-        return DefWindowProcW(window, message, wparam, lparam);
-    }
 }
 
 LRESULT MultimediaControlWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -208,7 +178,7 @@ void MultimediaControlWindow::OnPaint() {
     const HDC dc = BeginPaint(window_, &paint);
     if (!dc) return;
     const RECT client = Client();
-    BackBuffer buffer(dc, client.right, client.bottom);
+    runtime::win32::BackBuffer buffer(dc, client.right, client.bottom);
     if (buffer.IsValid()) {
         Paint(buffer.dc());
         BitBlt(dc, 0, 0, client.right, client.bottom, buffer.dc(), 0, 0, SRCCOPY);

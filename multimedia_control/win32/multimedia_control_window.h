@@ -11,6 +11,7 @@
 #include "multimedia_control/win32/winmm_device.h"
 #include "runtime/core/ref.h"
 #include "runtime/win32/hosted_control.h"
+#include "runtime/win32/window_procedure.h"
 
 namespace multimedia_control {
 
@@ -38,8 +39,11 @@ public:
     explicit MultimediaControlWindow(runtime::win32::ControlEvents* events);
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    template <class Owner>
+    friend LRESULT CALLBACK runtime::win32::AttachedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    void Attach(HWND window) noexcept { window_ = window; }
+    void Detach() noexcept { window_ = nullptr; }
 
     void RaiseStatusUpdate() noexcept override;
 

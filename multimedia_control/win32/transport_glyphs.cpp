@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "multimedia_control/win32/gdi_objects.h"
+#include "runtime/win32/gdi_handles.h"
 
 namespace multimedia_control {
 
@@ -64,11 +64,11 @@ POINT ToPixels(const RECT& box, UnitPoint p) {
 }  // namespace
 
 void DrawGlyph(HDC dc, TransportButton button, const RECT& box, COLORREF colour) {
-    GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
-    GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
+    const runtime::win32::Brush brush(CreateSolidBrush(colour));
+    const runtime::win32::Pen pen(CreatePen(PS_SOLID, 1, colour));
     if (!brush || !pen) return;
-    SelectedObject selected_brush(dc, brush.get());
-    SelectedObject selected_pen(dc, pen.get());
+    const runtime::win32::SelectedObject selected_brush(dc, brush.get());
+    const runtime::win32::SelectedObject selected_pen(dc, pen.get());
     for (const GlyphPart& part : PartsOf(button)) {
         std::vector<POINT> points;
         for (UnitPoint p : part.points) points.push_back(ToPixels(box, p));

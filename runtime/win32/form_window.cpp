@@ -111,8 +111,8 @@ const wchar_t* FormWindow::ClassName() noexcept {
 }
 
 bool FormWindow::IsFormWindow(HWND window) noexcept {
-    return window &&
-           GetClassLongPtrW(window, GCW_ATOM) == static_cast<ULONG_PTR>(FormClassAtom(&WindowProc));
+    return window && GetClassLongPtrW(window, GCW_ATOM) ==
+                         static_cast<ULONG_PTR>(FormClassAtom(&AttachedWindowProc<FormWindow>));
 }
 
 FormWindow::FormWindow(const FormDesign& design, FormHost& host)
@@ -123,7 +123,7 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::Build() {
-    if (!FormClassAtom(&WindowProc)) RaiseWindowNotCreated();
+    if (!FormClassAtom(&AttachedWindowProc<FormWindow>)) RaiseWindowNotCreated();
     LoadPictures();
 
     DWORD style = WS_CLIPCHILDREN;
@@ -504,8 +504,7 @@ void FormWindow::OnDestroy() noexcept {
         if (child.text_box) child.text_box->Detach();
 }
 
-void FormWindow::OnNcDestroy() noexcept {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+void FormWindow::Detach() noexcept {
     window_ = nullptr;
     pressed_ = -1;
     last_focus_ = nullptr;
@@ -514,25 +513,6 @@ void FormWindow::OnNcDestroy() noexcept {
     if (loaded_) {
         loaded_ = false;
         if (host_) host_->FormDestroyed(*this);
-    }
-    Release();  // the window's count; may be the last
-}
-
-LRESULT CALLBACK FormWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    FormWindow* self = nullptr;
-    if (message == WM_NCCREATE) {
-        self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = window;
-        self->AddRef();
-    } else {
-        self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    }
-    if (!self) return DefWindowProcW(window, message, wparam, lparam);
-    try {
-        return self->HandleMessage(message, wparam, lparam);
-    } catch (...) {
-        return DefWindowProcW(window, message, wparam, lparam);
     }
 }
 
@@ -571,9 +551,6 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_DESTROY:
             OnDestroy();
-            return 0;
-        case WM_NCDESTROY:
-            OnNcDestroy();
             return 0;
         default:
             break;

@@ -16,6 +16,7 @@
 #include "runtime/win32/gdi_handles.h"
 #include "runtime/win32/hosted_control.h"
 #include "runtime/win32/units.h"
+#include "runtime/win32/window_procedure.h"
 
 namespace runtime::win32 {
 
@@ -86,8 +87,11 @@ private:
         std::unique_ptr<ControlEventSink> events;
     };
 
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    template <class Owner>
+    friend LRESULT CALLBACK AttachedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+    void Attach(HWND window) noexcept { window_ = window; }
+    void Detach() noexcept;
 
     void LoadPictures();
     HFONT DefaultFont() const noexcept;
@@ -101,7 +105,6 @@ private:
     void OnButtonUp(UINT message, POINT point);
     void OnSetFocus();
     void OnDestroy() noexcept;
-    void OnNcDestroy() noexcept;
 
     int WindowlessAt(POINT point) const;  // -1: none
     const EventBinding* FindBinding(const wchar_t* source, const wchar_t* event) const;

@@ -37,6 +37,7 @@ private:
 
 using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
+using Pen = GdiObject<HPEN>;
 using Bitmap = GdiObject<HBITMAP>;
 
 // Owns an icon and destroys it.
