@@ -69,6 +69,8 @@ class WindowAtStart(unittest.TestCase):
             bar = [c for c in window.children if c.class_name != "Edit"]
             edit = window.child(class_name="Edit")
             self.assertEqual(len(bar), 1, window.children)
+            e2e.wait_until(lambda: session.probe("Orvanel").focus == bar[0].hwnd, timeout=5,
+                           message="the transport bar does not have the focus at start")
             focus = []
             for _ in range(3):
                 focus.append(session.probe("Orvanel").focus)

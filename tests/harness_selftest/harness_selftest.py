@@ -38,7 +38,8 @@ class HarnessSelfTest(unittest.TestCase):
             self.assertEqual((edit.rect.left, edit.rect.top), (window.client.left + 10,
                                                                window.client.top + 40))
             self.assertTrue(edit.style & e2e.WS_TABSTOP)
-            self.assertEqual(window.focus, edit.hwnd)
+            e2e.wait_until(lambda: session.probe(CAPTION).focus == edit.hwnd, 10,
+                           message="the edit control did not get the focus")
 
             x, y = surface_point(window)
             self.assertEqual(session.screenshot().pixel(x, y), BLUE)
