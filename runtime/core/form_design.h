@@ -37,11 +37,11 @@ struct ControlDesign {
     Alignment alignment;
     BackStyle back_style;
     std::uint32_t back_color;
-    bool border;             // single border
-    const FontDesign* font;  // null: the default font of the window's controls
-    int tab_index;           // -1: none
-    int picture;             // resource id of an image's picture, 0: none
-    const wchar_t* prog_id;  // a hosted control's class
+    bool border;                    // single border
+    const FontDesign* font;         // null: the default font of the window's controls
+    int tab_index;                  // -1: none
+    int picture;                    // resource id of an image's picture, 0: none
+    const wchar_t* prog_id;         // a hosted control's class
     const wchar_t* saved_settings;  // a hosted control's own settings, in its own format
 };
 
@@ -66,8 +66,8 @@ struct FormDesign {
     bool control_box, min_button, max_button;
     bool show_in_taskbar;
     std::uint32_t back_color;
-    int picture;  // resource id of the background picture
-    int icon;     // resource id of the icon group
+    int picture;                          // resource id of the background picture
+    int icon;                             // resource id of the icon group
     std::vector<ControlDesign> controls;  // in creation order
     std::vector<EventBinding> events;
 };

@@ -13,10 +13,10 @@ namespace runtime::win32 {
 // reports whatever a handler throws, so Raise itself never throws. Valid while the control's
 // window exists.
 class ControlEvents {
-  public:
+public:
     virtual void Raise(const wchar_t* event_name) noexcept = 0;
 
-  protected:
+protected:
     ~ControlEvents() = default;
 };
 
@@ -31,7 +31,7 @@ struct HostedControlSite {
 // A hosted control: a child window with a dispatch interface. Its window holds a count on the
 // object from WM_NCCREATE to WM_NCDESTROY; the form holds another while it is loaded.
 class HostedControl : public DispatchControl {
-  public:
+public:
     virtual HWND Window() const noexcept = 0;
 };
 
