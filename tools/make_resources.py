@@ -342,18 +342,22 @@ def lzw_encode(indices, min_code_size):
     return bytes(out)
 
 
-def encode_gif(index, palette):
+def encode_gif(index, palette, transparent_index=TRANSPARENT_INDEX):
+    """A one-frame GIF89a; palette holds 4, 8, ... or 256 colours."""
     height, width = len(index), len(index[0])
-    min_code_size = 6  # 64 colours
+    bits = max(2, (len(palette) - 1).bit_length())
+    assert len(palette) == 1 << bits, 'the global colour table holds a power of two colours'
+    min_code_size = bits
     flat = [i for row in index for i in row]
     data = lzw_encode(flat, min_code_size)
     gif = bytearray(b'GIF89a')
-    # Logical screen: global table present, 8-bit colour resolution, 2^(5+1) = 64 entries.
-    gif += struct.pack('<HHBBB', width, height, 0x80 | (7 << 4) | 5, TRANSPARENT_INDEX, 0)
+    # Logical screen: global table present, 8-bit colour resolution, 2^bits entries.
+    gif += struct.pack('<HHBBB', width, height, 0x80 | (7 << 4) | (bits - 1), transparent_index,
+                       0)
     for r, g, b in palette:
         gif += bytes((r, g, b))
     # Graphic control extension: no disposal, no delay, transparent colour index.
-    gif += struct.pack('<BBBBHBB', 0x21, 0xF9, 4, 0x01, 0, TRANSPARENT_INDEX, 0)
+    gif += struct.pack('<BBBBHBB', 0x21, 0xF9, 4, 0x01, 0, transparent_index, 0)
     # Image descriptor: the whole screen, no local table, not interlaced.
     gif += struct.pack('<BHHHHB', 0x2C, 0, 0, width, height, 0)
     gif.append(min_code_size)
