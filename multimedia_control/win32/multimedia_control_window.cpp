@@ -13,23 +13,6 @@ namespace {
 constexpr wchar_t kWindowClassName[] = L"OrvanelMultimediaControl";
 constexpr UINT_PTR kUpdateTimerId = 1;
 
-HINSTANCE ModuleInstance() {
-    return GetModuleHandleW(nullptr);
-}
-
-bool RegisterWindowClass(WNDPROC procedure) {
-    static const bool registered = [procedure] {
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = procedure;
-        window_class.hInstance = ModuleInstance();
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.lpszClassName = kWindowClassName;
-        return RegisterClassExW(&window_class) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    }();
-    return registered;
-}
-
 POINT PointOf(LPARAM lparam) {
     return POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
 }
@@ -41,7 +24,9 @@ MultimediaControlWindow::MultimediaControlWindow(runtime::win32::ControlEvents* 
 
 runtime::Ref<MultimediaControlWindow> MultimediaControlWindow::Create(
     const runtime::win32::HostedControlSite& site) {
-    if (!RegisterWindowClass(&runtime::win32::AttachedWindowProc<MultimediaControlWindow>)) {
+    static const ATOM window_class = runtime::win32::RegisterWindowClass(
+        kWindowClassName, &runtime::win32::AttachedWindowProc<MultimediaControlWindow>);
+    if (!window_class) {
         runtime::Raise(runtime::kOutOfMemory, "Cannot register the multimedia control's class");
     }
     auto control = runtime::MakeRef<MultimediaControlWindow>(site.events);
@@ -50,7 +35,7 @@ runtime::Ref<MultimediaControlWindow> MultimediaControlWindow::Create(
         0, kWindowClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
         site.bounds.left, site.bounds.top, site.bounds.right - site.bounds.left,
         site.bounds.bottom - site.bounds.top, site.parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.control_id)), ModuleInstance(),
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(site.control_id)), GetModuleHandleW(nullptr),
         control.get());
     if (!window) {
         runtime::Raise(runtime::kOutOfMemory, "Cannot create the multimedia control's window");

@@ -21,16 +21,8 @@ HMODULE ResourceModule() {
     return GetModuleHandleW(nullptr);
 }
 
-ATOM FormClassAtom(WNDPROC window_proc) {
-    static const ATOM atom = [window_proc] {
-        WNDCLASSEXW window_class{};
-        window_class.cbSize = sizeof(window_class);
-        window_class.lpfnWndProc = window_proc;
-        window_class.hInstance = GetModuleHandleW(nullptr);
-        window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        window_class.lpszClassName = kFormClassName;
-        return RegisterClassExW(&window_class);
-    }();
+ATOM FormClassAtom() {
+    static const ATOM atom = RegisterWindowClass(kFormClassName, &AttachedWindowProc<FormWindow>);
     return atom;
 }
 
@@ -111,8 +103,7 @@ const wchar_t* FormWindow::ClassName() noexcept {
 }
 
 bool FormWindow::IsFormWindow(HWND window) noexcept {
-    return window && GetClassLongPtrW(window, GCW_ATOM) ==
-                         static_cast<ULONG_PTR>(FormClassAtom(&AttachedWindowProc<FormWindow>));
+    return window && GetClassLongPtrW(window, GCW_ATOM) == static_cast<ULONG_PTR>(FormClassAtom());
 }
 
 FormWindow::FormWindow(const FormDesign& design, FormHost& host)
@@ -123,7 +114,7 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::Build() {
-    if (!FormClassAtom(&AttachedWindowProc<FormWindow>)) RaiseWindowNotCreated();
+    if (!FormClassAtom()) RaiseWindowNotCreated();
     LoadPictures();
 
     DWORD style = WS_CLIPCHILDREN;

@@ -42,4 +42,8 @@ LRESULT CALLBACK AttachedWindowProc(HWND window, UINT message, WPARAM wparam, LP
     return result;
 }
 
+// Registers a window class of the program's module with this procedure and an arrow cursor;
+// returns its atom (also when it was registered before), 0 when registration fails.
+ATOM RegisterWindowClass(const wchar_t* class_name, WNDPROC procedure) noexcept;
+
 }  // namespace runtime::win32
