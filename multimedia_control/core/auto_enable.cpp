@@ -5,8 +5,12 @@ namespace multimedia_control {
 ButtonSet EnabledButtons(const DeviceState& state) {
     ButtonSet enabled;
     if (!state.open) return enabled;
-    const bool ready = state.mode != DeviceMode::NotReady && state.mode != DeviceMode::Open;
-    if (!ready) return enabled;
+    // With the door open, Eject closes it again.
+    if (state.mode == DeviceMode::Open) {
+        if (state.can_eject) enabled.Add(TransportButton::Eject);
+        return enabled;
+    }
+    if (state.mode == DeviceMode::NotReady) return enabled;
 
     switch (state.mode) {
         case DeviceMode::Stopped:

@@ -120,7 +120,7 @@ void MultimediaControlLogic::Execute(Command command) {
                 Next();
                 break;
             case Command::Eject:
-                if (Succeeded(device_.SetDoorOpen(true))) ForgetPause();
+                Eject();
                 break;
             case Command::Seek:
                 if (Succeeded(device_.SeekToStart())) ForgetPause();
@@ -147,7 +147,8 @@ void MultimediaControlLogic::Open() {
     last_error_ = kMciNoError;
     if (!Succeeded(device_.Open(device_type_))) return;
     open_ = true;
-    Succeeded(device_.SetTimeFormat(time_format_));
+    // A refused format leaves the device in its own, which the control then reports.
+    if (!Succeeded(device_.SetTimeFormat(time_format_))) time_format_ = kTimeFormatMsf;
     bool can_eject = false;
     can_eject_ =
         device_.Capability(DeviceCapability::CanEject, can_eject) == kMciNoError && can_eject;
@@ -197,6 +198,13 @@ void MultimediaControlLogic::Prev() {
     } else if (Succeeded(device_.Seek(*start))) {
         ForgetPause();
     }
+}
+
+// Opens the door, or closes it again when it stands open.
+void MultimediaControlLogic::Eject() {
+    DeviceMode mode = DeviceMode::NotReady;
+    if (!Succeeded(device_.Mode(mode))) return;
+    if (Succeeded(device_.SetDoorOpen(mode != DeviceMode::Open))) ForgetPause();
 }
 
 void MultimediaControlLogic::Next() {

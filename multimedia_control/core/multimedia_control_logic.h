@@ -64,6 +64,7 @@ private:
     void Stop();
     void Prev();
     void Next();
+    void Eject();
     void SetTrack(std::int32_t track);
     void GoToTrack(std::uint32_t track, bool playing);
     void SetTimeFormat(std::int32_t format);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "runtime/core/error.h"
 #include "runtime/win32/run_time_errors.h"
 
 namespace runtime::win32 {
@@ -22,7 +23,9 @@ std::wstring LabelObject::Caption() {
 
 void TextBoxObject::SetText(const std::wstring& text) {
     if (!edit_) RaiseObjectUnloaded();
-    SendMessageW(edit_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    if (!SendMessageW(edit_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()))) {
+        Raise(kOutOfMemory);  // the text box refused the text
+    }
 }
 
 std::wstring TextBoxObject::Text() {

@@ -482,7 +482,8 @@ void FormWindow::RaiseLoad() noexcept {
         Dispatch(*binding, [&] { binding->handler(*this); });
 }
 
-void FormWindow::RaiseControlEvent(const std::wstring& source, const wchar_t* event_name) noexcept {
+// The source is a copy: a handler that unloads the form destroys the sink that raised the event.
+void FormWindow::RaiseControlEvent(std::wstring source, const wchar_t* event_name) noexcept {
     if (!window_) return;
     const EventBinding* binding = FindBinding(source.c_str(), event_name);
     if (binding && binding->handler) Dispatch(*binding, [&] { binding->handler(*this); });

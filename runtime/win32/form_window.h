@@ -68,7 +68,7 @@ public:
     static bool IsFormWindow(HWND window) noexcept;
 
     // For the hosted controls' events.
-    void RaiseControlEvent(const std::wstring& source, const wchar_t* event_name) noexcept;
+    void RaiseControlEvent(std::wstring source, const wchar_t* event_name) noexcept;
     void ForgetHost() noexcept { host_ = nullptr; }
 
 private:

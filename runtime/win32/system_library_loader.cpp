@@ -26,7 +26,17 @@ std::wstring ModuleFileName(const std::string& library) {
 void* SystemLibraryLoader::OpenLibrary(const std::string& library) {
     const std::wstring name = ModuleFileName(library);
     if (name.empty()) return nullptr;
-    return LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (HMODULE module = LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+        return module;
+    }
+    // Windows 7 without the search-flags update refuses the flag: take the system directory's
+    // full path instead, which no search path can redirect either.
+    if (GetLastError() != ERROR_INVALID_PARAMETER) return nullptr;
+    wchar_t directory[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(directory, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    const std::wstring path = std::wstring(directory, length) + L"\\" + name;
+    return LoadLibraryExW(path.c_str(), nullptr, 0);
 }
 
 void* SystemLibraryLoader::FindFunction(void* library, const std::string& function) {

@@ -43,7 +43,8 @@ TEST_P(EnableRules, FollowTheDevice) {
 const EnableCase kEnableCases[] = {
     {"NoDevice", {false, DeviceMode::Stopped, true, true}, {}},
     {"NotReady", {true, DeviceMode::NotReady, false, true}, {}},
-    {"DoorOpen", {true, DeviceMode::Open, false, true}, {}},
+    {"DoorOpen", {true, DeviceMode::Open, false, true}, {B::Eject}},
+    {"DoorOpenCannotEject", {true, DeviceMode::Open, false, false}, {}},
     {"Stopped", {true, DeviceMode::Stopped, true, true}, {B::Prev, B::Next, B::Play, B::Eject}},
     {"StoppedCannotEject", {true, DeviceMode::Stopped, true, false}, {B::Prev, B::Next, B::Play}},
     {"StoppedNoDisc", {true, DeviceMode::Stopped, false, true}, {B::Play, B::Eject}},

@@ -123,6 +123,16 @@ TEST(Faults, ARefusedTimeFormatLeavesTheFormerOne) {
     EXPECT_EQ(291u, logic.LastError());
 }
 
+TEST(Faults, ATimeFormatRefusedAtOpenReadsAsTheDevicesOwn) {
+    RecordingDevice device;
+    device.failures["set"] = 291;
+    MultimediaControlLogic logic(device);
+    logic.PutProperty(kTimeFormatId, std::int32_t{10});
+    logic.Execute(Command::Open);
+    EXPECT_EQ(Variant(std::int32_t{2}), logic.GetProperty(kTimeFormatId));  // MSF
+    EXPECT_EQ(291u, logic.LastError());
+}
+
 TEST(Faults, AFailedPlayKeepsItsError) {
     RecordingDevice device;
     MultimediaControlLogic logic(device);

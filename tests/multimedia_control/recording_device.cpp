@@ -73,7 +73,7 @@ MciError RecordingDevice::SetTimeFormat(std::int32_t format) {
 
 MciError RecordingDevice::SetDoorOpen(bool open) {
     const MciError error = Record(open ? "set door_open" : "set door_closed");
-    if (error == kMciNoError && open) mode = DeviceMode::Open;
+    if (error == kMciNoError) mode = open ? DeviceMode::Open : DeviceMode::Stopped;
     return error;
 }
 

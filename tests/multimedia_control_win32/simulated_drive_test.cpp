@@ -115,7 +115,7 @@ TEST(SimulatedDrive, AControlDestroyedWhileHoldingTheDeviceClosesIt) {
     EXPECT_EQ((Lines{"open", "play", "close"}), disc.Requests(kTransport));
 }
 
-TEST(SimulatedDrive, StopAndEject) {
+TEST(SimulatedDrive, StopAndEjectThenCloseTheTray) {
     SimulatedDisc disc(kThreeTracks);
     HostWindow host;
     OpenAsTheWindowDoes(host.control());
@@ -124,7 +124,11 @@ TEST(SimulatedDrive, StopAndEject) {
     EXPECT_EQ((ButtonSet{B::Prev, B::Next, B::Play, B::Eject}), host.control().EnabledButtons());
     host.Click(B::Eject);
     EXPECT_EQ((Lines{"set time_format=tmsf", "set door_open"}), disc.Requests({"set"}));
-    EXPECT_TRUE(host.control().EnabledButtons().IsEmpty());  // the tray is out
+    EXPECT_EQ((ButtonSet{B::Eject}), host.control().EnabledButtons());  // the tray is out
+    host.Click(B::Eject);
+    EXPECT_EQ((Lines{"set time_format=tmsf", "set door_open", "set door_closed"}),
+              disc.Requests({"set"}));
+    EXPECT_EQ((ButtonSet{B::Prev, B::Next, B::Play, B::Eject}), host.control().EnabledButtons());
 }
 
 struct FaultCase {
