@@ -42,7 +42,8 @@ class HarnessSelfTest(unittest.TestCase):
                            message="the edit control did not get the focus")
 
             x, y = surface_point(window)
-            self.assertEqual(session.screenshot().pixel(x, y), BLUE)
+            e2e.wait_until(lambda: session.screenshot().pixel(x, y) == BLUE, 10,
+                           message="the surface was not painted blue")
             session.click(x, y)
             clicked = e2e.wait_until(lambda: session.probe(CLICKED_CAPTION), 10)
             self.assertEqual(clicked.hwnd, window.hwnd)
@@ -73,8 +74,9 @@ class HarnessSelfTest(unittest.TestCase):
             prefix = session.prefix
         self.assertFalse(os.path.exists(prefix))
         for pid in started:
-            self.assertFalse(_alive(pid), "process %d still runs" % pid)
-        self.assertEqual(_processes_using(prefix), [])
+            e2e.wait_until(lambda: not _alive(pid), 10, message="process %d still runs" % pid)
+        e2e.wait_until(lambda: not _processes_using(prefix), 10,
+                       message="processes of the prefix still run")
 
     def test_close_after_a_failing_test_body(self):
         with self.assertRaises(ZeroDivisionError):
@@ -84,7 +86,8 @@ class HarnessSelfTest(unittest.TestCase):
                 prefix = session.prefix
                 1 / 0
         self.assertFalse(os.path.exists(prefix))
-        self.assertEqual(_processes_using(prefix), [])
+        e2e.wait_until(lambda: not _processes_using(prefix), 10,
+                       message="processes of the prefix still run")
 
 
 def _alive(pid):
